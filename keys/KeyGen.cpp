@@ -67,6 +67,7 @@ TKeyGenEredmeny GenerateKey(const TKeyGenFeladat& f, const TKeyGenBeallitas& b, 
   beallitas.maxMeret = MaxKeyColumns;
   beallitas.celMeret = b.celMeret;
   beallitas.mag = b.mag;
+  beallitas.szalak = b.szalak;
   TLefedesEredmeny l = KeresLefedes(feladat, beallitas, progress, ujLegjobb);
   e.alsoKorlat = l.alsoKorlat;
   e.megszakitva = l.megszakitva;

@@ -59,6 +59,7 @@ struct TKeyGenEredmeny {
 struct TKeyGenBeallitas {
   std::uint64_t mag = 1;
   int celMeret = 0; // stop at a key of this many columns (0: search the whole time)
+  int szalak = 0;   // searches side by side (0: one per core)
 };
 
 // Searches, builds the key and checks it with the minimum-guarantee table.

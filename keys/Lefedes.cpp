@@ -5,10 +5,16 @@
 #include "keys/TeljesKereses.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <exception>
+#include <limits>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <random>
+#include <system_error>
+#include <thread>
 
 namespace kv {
 
@@ -465,52 +471,79 @@ std::int64_t LefedesAlsoKorlat(const TLefedesFeladat& f) {
   return (n + g - 1) / g;
 }
 
-TLefedesEredmeny KeresLefedes(const TLefedesFeladat& f, const TLefedesBeallitas& b, IProgress* progress,
-                              const TLefedesJelzes& ujLegjobb) {
-  using TOra = std::chrono::steady_clock;
-  const TOra::time_point kezdet = TOra::now();
-  TLefedesEredmeny e;
-  e.alsoKorlat = LefedesAlsoKorlat(f);
-  if (f.harmas < 0 || f.kettes < 0 || f.harmas + f.kettes < 1 || f.harmas + f.kettes > 13 || f.sugar < 0 ||
-      e.alsoKorlat > b.maxMeret)
-    return e;
+namespace {
 
-  const TTer ter(f);
-  std::mt19937_64 rng(b.mag);
+using TOra = std::chrono::steady_clock;
+
+// What the searches side by side share: the smallest code any of them found,
+// whether the exhaustive search proved it the smallest, and the word to stop.
+class TKozos {
+public:
+  TKozos(TOra::time_point kezdet, std::int64_t alsoKorlat, int celMeret)
+      : kezdet_(kezdet), alsoKorlat_(alsoKorlat), celMeret_(celMeret) {}
+
+  double Eltelt() const { return std::chrono::duration<double>(TOra::now() - kezdet_).count(); }
+
+  // Kept when smaller than every code before it.
+  void Ajanl(const std::vector<TSzo>& kod) {
+    const double t = Eltelt();
+    const std::lock_guard zar(mutex_);
+    if (kod.size() >= meret_.load()) return;
+    kod_ = kod;
+    masodperc_ = t;
+    meret_.store(kod.size());
+  }
+  std::size_t Meret() const { return meret_.load(); }
+  std::vector<TSzo> Kod(double* masodperc = nullptr) const {
+    const std::lock_guard zar(mutex_);
+    if (masodperc) *masodperc = masodperc_;
+    return kod_;
+  }
+  // The code found is as small as needed, or no smaller one exists.
+  bool Kesz() const {
+    const std::int64_t m = static_cast<std::int64_t>(Meret());
+    return legkisebb.load() || m <= alsoKorlat_ || (celMeret_ > 0 && m <= celMeret_);
+  }
+
+  std::atomic<bool> legkisebb{false}; // the exhaustive search went through every smaller code
+  std::atomic<bool> vege{false};      // the caller's search has ended: the others end too
+
+private:
+  const TOra::time_point kezdet_;
+  const std::int64_t alsoKorlat_;
+  const int celMeret_;
+  mutable std::mutex mutex_;
+  std::vector<TSzo> kod_;
+  double masodperc_ = 0;
+  std::atomic<std::size_t> meret_{std::numeric_limits<std::size_t>::max()};
+};
+
+// One search: the plain search with the other methods taking turns, until
+// the time is up, the code is done or `kint` says stop. Only the caller's
+// search (`fo`) runs the exhaustive search, which would be the same in every
+// search: the others give its share to their own.
+void Kereses(const TLefedesFeladat& f, const TLefedesBeallitas& b, const TTer& ter, std::uint64_t mag, bool fo,
+             TKozos& kozos, const std::function<bool()>& kint) {
+  std::mt19937_64 rng(mag);
   TKod kod(ter, rng);
   std::vector<TSzo> legjobb;
-  auto eltelt = [&] { return std::chrono::duration<double>(TOra::now() - kezdet).count(); };
+  double masodperc = 0; // when legjobb was found, here or elsewhere
+  auto eltelt = [&] { return kozos.Eltelt(); };
   auto feljegyez = [&] {
     legjobb = kod.Szavak();
-    if (static_cast<int>(legjobb.size()) > b.maxMeret) return;
-    e.kod.clear();
-    for (TSzo x : legjobb) e.kod.push_back(KodSzo(ter, x));
-    e.masodperc = eltelt();
-    if (ujLegjobb) ujLegjobb(static_cast<int>(legjobb.size()), e.masodperc);
+    masodperc = eltelt();
+    kozos.Ajanl(legjobb);
   };
-  auto kesz = [&] {
-    const std::int64_t m = static_cast<std::int64_t>(legjobb.size());
-    return e.legkisebb || m <= e.alsoKorlat || (b.celMeret > 0 && m <= b.celMeret);
+  // Goes on from a smaller code another search found.
+  auto atvesz = [&] {
+    if (kozos.Meret() >= legjobb.size()) return false;
+    legjobb = kozos.Kod(&masodperc);
+    return true;
   };
-
+  auto kesz = [&] { return kozos.Kesz(); };
   const double korlat = std::chrono::duration<double>(b.idoKorlat).count();
-  int jelzett = -1;
-  // The clock and the gauge are asked every few hundred steps; false when time is up or the user stopped.
-  auto folytat = [&] {
-    const double t = eltelt();
-    if (progress) {
-      const int szazalek = std::clamp(static_cast<int>(100 * t / std::max(korlat, 1e-9)), 0, 100);
-      if (szazalek != jelzett) {
-        jelzett = szazalek;
-        progress->SetPercent(static_cast<std::uint8_t>(szazalek));
-      }
-      if (progress->AbortRequested()) {
-        e.megszakitva = true;
-        return false;
-      }
-    }
-    return t < korlat;
-  };
+  // Asked every few hundred steps; false when time is up or the search is to stop.
+  auto folytat = [&] { return kint() && eltelt() < korlat; };
 
   kod.Moho();
   feljegyez();
@@ -577,9 +610,9 @@ TLefedesEredmeny KeresLefedes(const TLefedesFeladat& f, const TLefedesBeallitas&
   double teljesIdo = 0, teljesCelIdo = 0; // the latter on the size it searches now
   auto teljesSoron = [&] {
     const std::size_t cel = legjobb.size() - 1;
-    if (ter.Meret() > TTeljesKereses::MaxTer || !soronVan(teljesIdo)) return false;
+    if (!fo || ter.Meret() > TTeljesKereses::MaxTer || !soronVan(teljesIdo)) return false;
     if (cel <= TeljesMaxMeret) return true;
-    if (cel > TeljesNagyMeret || cel >= static_cast<std::size_t>(b.maxMeret) || eltelt() - e.masodperc < TeljesNagyIdo)
+    if (cel > TeljesNagyMeret || cel >= static_cast<std::size_t>(b.maxMeret) || eltelt() - masodperc < TeljesNagyIdo)
       return false;
     return !teljes || static_cast<std::size_t>(teljes->Meret()) != cel || teljesCelIdo < TeljesNagyIdo;
   };
@@ -593,7 +626,7 @@ TLefedesEredmeny KeresLefedes(const TLefedesFeladat& f, const TLefedesBeallitas&
         teljesCelIdo = 0;
       }
       const TTeljesKereses::TAllapot allapot = teljes->Keres(4096);
-      if (allapot == TTeljesKereses::TAllapot::Nincs) e.legkisebb = true;
+      if (allapot == TTeljesKereses::TAllapot::Nincs) kozos.legkisebb.store(true);
       if (allapot == TTeljesKereses::TAllapot::Van) {
         kod.Betolt(teljes->Kod());
         feljegyez();
@@ -630,6 +663,7 @@ TLefedesEredmeny KeresLefedes(const TLefedesFeladat& f, const TLefedesBeallitas&
   for (int kiserlet = 0; fut && !kesz(); ++kiserlet) {
     const bool sulyozott = kiserlet % 2 == 1;
     const int tartam = kiserlet / 2 % 2 == 0 ? 1 : 2 + ter.N() / 3;
+    atvesz();
     kod.Betolt(legjobb);
     kod.Csokkentes();
     std::size_t legkevesebb = kod.Fedetlen();
@@ -638,7 +672,7 @@ TLefedesEredmeny KeresLefedes(const TLefedesFeladat& f, const TLefedesBeallitas&
     while (kod.Fedetlen() > 0 && iteracio < vege) {
       // Only the other methods end the search between two steps: asked here, not at every step.
       if ((iteracio & 255) == 0 &&
-          (!(fut = folytat()) || (masikJobb = matrixKor() || teljesKor() || szimKor()) || kesz()))
+          (!(fut = folytat()) || (masikJobb = atvesz() || matrixKor() || teljesKor() || szimKor()) || kesz()))
         break;
       kod.Lepes(iteracio++, legkevesebb, tartam + static_cast<int>(rng() % 3), sulyozott);
       legkevesebb = std::min(legkevesebb, kod.Fedetlen());
@@ -652,6 +686,82 @@ TLefedesEredmeny KeresLefedes(const TLefedesFeladat& f, const TLefedesBeallitas&
       keret += keret / 2;
     }
   }
+}
+
+} // namespace
+
+TLefedesEredmeny KeresLefedes(const TLefedesFeladat& f, const TLefedesBeallitas& b, IProgress* progress,
+                              const TLefedesJelzes& ujLegjobb) {
+  TLefedesEredmeny e;
+  e.alsoKorlat = LefedesAlsoKorlat(f);
+  if (f.harmas < 0 || f.kettes < 0 || f.harmas + f.kettes < 1 || f.harmas + f.kettes > 13 || f.sugar < 0 ||
+      e.alsoKorlat > b.maxMeret)
+    return e;
+
+  const TTer ter(f);
+  TKozos kozos(TOra::now(), e.alsoKorlat, b.celMeret);
+  const double korlat = std::chrono::duration<double>(b.idoKorlat).count();
+  int jelzett = -1;
+  std::size_t hallott = std::numeric_limits<std::size_t>::max();
+  // The caller hears of a new smallest code and sees the gauge move on its
+  // own thread, whichever search found the code.
+  auto jelez = [&] {
+    const std::size_t m = kozos.Meret();
+    if (!ujLegjobb || m >= hallott || m > static_cast<std::size_t>(b.maxMeret)) return;
+    hallott = m;
+    double masodperc = 0;
+    kozos.Kod(&masodperc);
+    ujLegjobb(static_cast<int>(m), masodperc);
+  };
+  auto kint = [&] {
+    jelez();
+    if (!progress) return true;
+    const int szazalek = std::clamp(static_cast<int>(100 * kozos.Eltelt() / std::max(korlat, 1e-9)), 0, 100);
+    if (szazalek != jelzett) {
+      jelzett = szazalek;
+      progress->SetPercent(static_cast<std::uint8_t>(szazalek));
+    }
+    if (!progress->AbortRequested()) return true;
+    e.megszakitva = true;
+    return false;
+  };
+
+  const unsigned magok = std::thread::hardware_concurrency();
+  const int szalak = std::clamp(b.szalak > 0 ? b.szalak : static_cast<int>(magok), 1, MaxSzalak);
+  std::vector<std::thread> tobbiek;
+  std::vector<std::exception_ptr> hibak(static_cast<std::size_t>(szalak));
+  auto tobbiKint = [&] { return !kozos.vege.load(); };
+  for (int k = 1; k < szalak; ++k) {
+    try {
+      tobbiek.emplace_back([&, k] {
+        try {
+          Kereses(f, b, ter, b.mag + 0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(k), false, kozos, tobbiKint);
+        } catch (...) {
+          hibak[static_cast<std::size_t>(k)] = std::current_exception();
+        }
+      });
+    } catch (const std::system_error&) {
+      break; // no thread to be had: fewer searches, the same result
+    }
+  }
+  try {
+    Kereses(f, b, ter, b.mag, true, kozos, kint);
+  } catch (...) {
+    hibak[0] = std::current_exception();
+  }
+  kozos.vege.store(true);
+  for (std::thread& t : tobbiek) t.join();
+  for (const std::exception_ptr& h : hibak)
+    if (h) std::rethrow_exception(h);
+
+  jelez();
+  double masodperc = 0;
+  const std::vector<TSzo> legjobb = kozos.Kod(&masodperc);
+  if (legjobb.size() <= static_cast<std::size_t>(b.maxMeret)) {
+    for (TSzo x : legjobb) e.kod.push_back(KodSzo(ter, x));
+    e.masodperc = masodperc;
+  }
+  e.legkisebb = kozos.legkisebb.load();
   if (progress && !e.megszakitva) progress->SetPercent(100);
   return e;
 }

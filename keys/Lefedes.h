@@ -24,7 +24,10 @@ struct TLefedesBeallitas {
   int maxMeret = 50;     // larger codes are searched through but never reported
   int celMeret = 0;      // stop at a code of this size (0: only at the lower bound or the time limit)
   std::uint64_t mag = 1; // the seed of the random choices
+  int szalak = 0;        // searches side by side, each with its own seed (0: one per core, at most MaxSzalak)
 };
+
+constexpr int MaxSzalak = 8;
 
 // A codeword: the digit of each coordinate, ternary 0..2 then binary 0..1.
 using TKodSzo = std::array<std::uint8_t, 13>;
@@ -37,7 +40,8 @@ struct TLefedesEredmeny {
   double masodperc = 0;        // when the reported code was found
 };
 
-// Heard of every new smallest code within maxMeret: its size and the seconds since the start.
+// Heard of each new smallest code within maxMeret, on the caller's thread:
+// its size and the seconds since the start.
 using TLefedesJelzes = std::function<void(int meret, double masodperc)>;
 
 std::int64_t LefedesTerMeret(const TLefedesFeladat& f);
@@ -47,8 +51,10 @@ std::int64_t LefedesAlsoKorlat(const TLefedesFeladat& f);
 // Seeds a code greedily, then shrinks it one codeword at a time, each time
 // moving codewords by tabu search until every word is covered again; the
 // matrix method and, on small spaces, the exhaustive search and the search
-// of symmetric codes take turns with it. The gauge shows the time used; an
-// abort keeps the best code found.
+// of symmetric codes take turns with it. Several such searches run side by
+// side, each going on from the smallest code any of them found; only the
+// caller's thread runs the exhaustive search and touches the gauge, which
+// shows the time used. An abort keeps the best code found.
 TLefedesEredmeny KeresLefedes(const TLefedesFeladat& f, const TLefedesBeallitas& b, IProgress* progress,
                               const TLefedesJelzes& ujLegjobb = {});
 

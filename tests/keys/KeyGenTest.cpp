@@ -2,10 +2,12 @@
 
 #include "keys/KeyEditorCheck.h"
 #include "support/KeyTableLiteral.h"
+#include "support/KodLefedes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace kv {
 namespace {
@@ -204,6 +206,69 @@ TEST(Lefedes, EndsWhenNoSmallerCodeCovers) {
     EXPECT_LT(e.alsoKorlat, static_cast<std::int64_t>(meret));
     EXPECT_TRUE(e.legkisebb);
   }
+}
+
+// Stops after a number of looks, and notes whether anyone but the caller's thread looked.
+class TKesobbLeall : public IProgress {
+public:
+  explicit TKesobbLeall(int hatra) : hatra_(hatra) {}
+  void SetPercent(std::uint8_t) override { Nez(); }
+  bool AbortRequested() override {
+    Nez();
+    return --hatra_ < 0;
+  }
+  bool masSzal = false;
+
+private:
+  void Nez() { masSzal = masSzal || std::this_thread::get_id() != sajat_; }
+  int hatra_;
+  const std::thread::id sajat_ = std::this_thread::get_id();
+};
+
+std::vector<std::uint32_t> Szavak(const TLefedesFeladat& f, const std::vector<TKodSzo>& kod) {
+  std::vector<std::uint32_t> szavak;
+  for (const TKodSzo& s : kod) {
+    std::uint32_t x = 0, hely = 1;
+    for (int i = 0; i < f.harmas + f.kettes; ++i) {
+      x += s[static_cast<std::size_t>(i)] * hely;
+      hely *= i < f.harmas ? 3 : 2;
+    }
+    szavak.push_back(x);
+  }
+  return szavak;
+}
+
+// Four searches side by side: the caller hears of each new smallest code,
+// and is asked for the gauge, on its own thread only, the sizes shrinking
+// and the last one heard the code returned, which covers; stopped, all four
+// end (else this waits out the hour).
+TEST(Lefedes, SearchesSideBySide) {
+  const TLefedesFeladat f{6, 0, 2};
+  TLefedesBeallitas b;
+  b.szalak = 4;
+  b.celMeret = 17;
+  b.idoKorlat = std::chrono::seconds(3600);
+  const std::thread::id sajat = std::this_thread::get_id();
+  std::vector<int> hallott;
+  bool masSzal = false;
+  TKesobbLeall soha(1 << 30);
+  TLefedesEredmeny e = KeresLefedes(f, b, &soha, [&](int meret, double) {
+    hallott.push_back(meret);
+    masSzal = masSzal || std::this_thread::get_id() != sajat;
+  });
+  EXPECT_FALSE(masSzal);
+  EXPECT_FALSE(soha.masSzal);
+  ASSERT_FALSE(hallott.empty());
+  EXPECT_TRUE(std::adjacent_find(hallott.begin(), hallott.end(), std::less_equal<>()) == hallott.end());
+  EXPECT_EQ(hallott.back(), static_cast<int>(e.kod.size()));
+  EXPECT_LE(e.kod.size(), 17u);
+  EXPECT_TRUE(test::KodLefed(f, Szavak(f, e.kod)));
+
+  const TLefedesFeladat nagy{5, 1, 1};
+  TKesobbLeall leall(50);
+  e = KeresLefedes(nagy, b, &leall);
+  EXPECT_TRUE(e.megszakitva);
+  EXPECT_FALSE(leall.masSzal);
 }
 
 } // namespace
