@@ -19,7 +19,7 @@ void BM_KulcsGeneralas(benchmark::State& state) {
   TKeyGenFeladat f{static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
                    120};
   const int cel = static_cast<int>(state.range(3));
-  const int szalak = state.range(4) > 0 ? static_cast<int>(state.range(4)) : 0;
+  const int szalak = static_cast<int>(state.range(4));
   std::uint64_t mag = 1;
   std::size_t oszlopok = 0;
   bool elerte = true;

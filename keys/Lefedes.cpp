@@ -708,10 +708,10 @@ TLefedesEredmeny KeresLefedes(const TLefedesFeladat& f, const TLefedesBeallitas&
   auto jelez = [&] {
     const std::size_t m = kozos.Meret();
     if (!ujLegjobb || m >= hallott || m > static_cast<std::size_t>(b.maxMeret)) return;
-    hallott = m;
+    // Size and time of one and the same code, should a smaller one come in between.
     double masodperc = 0;
-    kozos.Kod(&masodperc);
-    ujLegjobb(static_cast<int>(m), masodperc);
+    hallott = kozos.Kod(&masodperc).size();
+    ujLegjobb(static_cast<int>(hallott), masodperc);
   };
   auto kint = [&] {
     jelez();
